@@ -1,0 +1,21 @@
+/** What the review tells the user about data that does not arrive as the source held it. */
+export const WARNINGS = {
+  collections: "Organization collections are not converted to folders.",
+  bitwardenFields:
+    "TOTP secrets and custom fields are kept in encrypted notes; automatic codes are not supported.",
+  attachments: "Attachments are not imported. Keep the original vault for these files.",
+  passkeys: "Passkeys are not imported. Keep the original vault for passkeys.",
+  keepassFields: "Custom KeePass fields are kept in encrypted notes.",
+  history: "KeePass history is not imported; only current entries are imported.",
+  xmlReferences:
+    "KeePass field references are preserved as text, not resolved. Review these entries after import.",
+  csvReferences: "KeePass field references are preserved as text, not resolved.",
+  csvOmissions:
+    "CSV exports may omit attachments, history, passkeys, or other source data. Keep your original vault.",
+  nonLogins: "Non-login items (such as cards, identities, and secure notes) are not imported.",
+} as const;
+
+/** Whether a KeePass value holds a placeholder that only KeePass can fill in. */
+export function hasFieldReference(value: string): boolean {
+  return /\{(REF|S):/i.test(value);
+}
