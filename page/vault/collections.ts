@@ -2,12 +2,21 @@
 // by its scope: "all", "type:" and an item type, "favorites", "unfiled", "trash", or "folder:" and
 // a folder's id.
 import { type Entry, type Folder, foldersOf, isTrashed, itemType, type Vault } from "./model";
+import { oncePerObject } from "./once";
 
 export type SortOrder = "asc" | "desc";
 
 export const PAGE_SIZE = 50;
 
 export const titleCollator = new Intl.Collator(undefined, { numeric: true, sensitivity: "base" });
+
+// WebKit looks the locale up again at each `toLocaleLowerCase`, which doubles the time of a
+// search. Only Turkish, Azeri and Lithuanian have rules of their own, and these letters show them.
+const HAS_OWN_CASE_RULES = "IÌ".toLocaleLowerCase() !== "iì";
+
+// Collating and lower-casing 10,000 entries is too slow to repeat at every keystroke of a search.
+const inTitleOrder = oncePerObject((entries: Entry[]) => entries.toSorted(compareEntries));
+const searchTextOf = oncePerObject(buildSearchText);
 
 export function folderScope(folderId: string): string {
   return `folder:${folderId}`;
@@ -25,12 +34,11 @@ export function filterEntries(
   query = "",
   sort: SortOrder = "asc",
 ): Entry[] {
-  const key = query.trim().toLocaleLowerCase();
-  const direction = sort === "asc" ? 1 : -1;
-  return vault.entries
+  const key = lowerCase(query.trim());
+  const matching = inTitleOrder(vault.entries)
     .filter((entry) => scopesOf(entry).includes(scope))
-    .filter((entry) => key === "" || searchTextOf(entry).includes(key))
-    .sort((a, b) => direction * compareEntries(a, b));
+    .filter((entry) => key === "" || searchTextOf(entry).includes(key));
+  return sort === "asc" ? matching : matching.reverse();
 }
 
 /** The size of every collection that is not empty, by scope. */
@@ -60,9 +68,13 @@ function scopesOf(entry: Entry): string[] {
 }
 
 /** Secrets and notes are left out, so that a search cannot be used to probe them. */
-function searchTextOf({ title, username, website, card, ssh }: Entry): string {
+function buildSearchText({ title, username, website, card, ssh }: Entry): string {
   const fields = [title, username, website, card?.holder, card?.brand, ssh?.host];
-  return fields.join(" ").toLocaleLowerCase();
+  return lowerCase(fields.join(" "));
+}
+
+function lowerCase(text: string): string {
+  return HAS_OWN_CASE_RULES ? text.toLocaleLowerCase() : text.toLowerCase();
 }
 
 function compareEntries(a: Entry, b: Entry): number {

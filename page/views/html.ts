@@ -1,5 +1,6 @@
 // The one way in which markup is made. Whatever is placed in a template is escaped, unless it is
 // markup that a template made, so text from a vault or a file can never become an element.
+import { oncePerObject } from "../vault/once";
 
 class Markup {
   readonly #source: string;
@@ -63,18 +64,11 @@ const VALUE_MARK = "\0";
 const TAG_OR_OUTER_BREAK = /(<[^>]*>)|(?<=^|[>\0])\n\s*|\n\s*(?=$|[<\0])/g;
 const INNER_BREAK = /\n\s*/g;
 
-const piecesByTemplate = new WeakMap<TemplateStringsArray, string[]>();
-
-/** The fixed pieces of a template without their layout, worked out once for each template. */
-function piecesOf(template: TemplateStringsArray): string[] {
-  let pieces = piecesByTemplate.get(template);
-  if (!pieces) {
-    pieces = template
-      .join(VALUE_MARK)
-      .replace(TAG_OR_OUTER_BREAK, "$1")
-      .replace(INNER_BREAK, " ")
-      .split(VALUE_MARK);
-    piecesByTemplate.set(template, pieces);
-  }
-  return pieces;
-}
+/** The fixed pieces of a template, without their layout. */
+const piecesOf = oncePerObject((template: TemplateStringsArray) =>
+  template
+    .join(VALUE_MARK)
+    .replace(TAG_OR_OUTER_BREAK, "$1")
+    .replace(INNER_BREAK, " ")
+    .split(VALUE_MARK),
+);

@@ -1,12 +1,15 @@
 import type { IconNode } from "lucide";
+import { oncePerObject } from "../vault/once";
 import { html, type Markup } from "./html";
+
+const renderShapes = oncePerObject((icon: IconNode) => html`${icon.map(renderShape)}`);
 
 export function iconHtml(icon: IconNode, extraClass = ""): Markup {
   return html`
     <svg xmlns="http://www.w3.org/2000/svg" class="icon ${extraClass}" width="20" height="20"
       viewBox="0 0 24 24" fill="none" stroke="currentColor" stroke-width="1.7"
       stroke-linecap="round" stroke-linejoin="round" aria-hidden="true">
-      ${icon.map(renderShape)}
+      ${renderShapes(icon)}
     </svg>
   `;
 }
