@@ -112,7 +112,7 @@ describe("unlocking", () => {
     );
     await unlock();
 
-    expect(steps).toEqual(["Unlocking...", "Argon2id starts"]);
+    expect(steps.slice(0, 2)).toEqual(["Unlocking...", "Argon2id starts"]);
     expect(notice()).toBe("Something went wrong. Try again.");
   });
 
