@@ -51,7 +51,7 @@ function adoptSavedVault(vault: Vault, envelope: Envelope): void {
   if (editedId !== undefined) bringIntoView(vault, editedId);
 }
 
-/** Selects the entry and turns to its page, leaving a collection or search that does not list it. */
+/** Selects the entry and turns to its page, leaving a collection or search that hides it. */
 function bringIntoView(vault: Vault, id: string): void {
   const findPosition = () =>
     filterEntries(vault, state.scope, state.query, state.sort).findIndex(

@@ -3,7 +3,7 @@ import { appRoot, findAll } from "./dom";
 /** Up to this width the style sheet stacks the list above the details. */
 const NARROW_WIDTH = 800;
 
-/** Notes how far the panes are scrolled, and returns a function that scrolls their successors so. */
+/** Notes how far the panes are scrolled, and returns a function that scrolls them there again. */
 export function rememberScroll(selectors: string[]): () => void {
   const offsets = selectors
     .map((selector) => ({ selector, top: appRoot.querySelector(selector)?.scrollTop ?? 0 }))

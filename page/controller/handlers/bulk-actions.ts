@@ -18,7 +18,7 @@ export function runBulkAction(ids: Set<string>, action: BulkAction, folderId = "
   return saveChange((vault) => applyBulkAction(vault, ids, action, folderId));
 }
 
-/** Deleting for good takes two clicks. The first arms only the element, so any render disarms it. */
+/** Deleting for good takes two clicks. Only the element is armed, so any render disarms it. */
 export function bindPurgeButton(buttonId: string, getIds: () => Set<string>): void {
   on(`#${buttonId}`, "click", (button) => {
     if (button.dataset.confirm === "yes") runBulkAction(getIds(), "purge");
