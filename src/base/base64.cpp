@@ -22,12 +22,17 @@ bool is_within_alphabet(std::string_view text) {
   return outside == 0;
 }
 
+std::size_t padding_of(std::string_view text) {
+  if (text.ends_with("==")) return 2;
+  return text.ends_with('=') ? 1 : 0;
+}
+
 }  // namespace
 
 std::optional<std::size_t> strict_base64_size(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
 
-  const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+  const std::size_t padding = padding_of(text);
   const auto data = text.substr(0, text.size() - padding);
   if (!is_within_alphabet(data)) return std::nullopt;
 

@@ -49,7 +49,10 @@ void direct(App& app, Call call) {
 template <auto work, class... Arguments>
 Task<void> answer_on_worker(App& app, Call call) {
   const auto arguments = admit<Arguments...>(app, call);
-  if (!arguments) co_return call.responder.answer(failure(arguments.error()));
+  if (!arguments) {
+    call.responder.answer(failure(arguments.error()));
+    co_return;
+  }
 
   auto outcome = std::apply(std::bind_front(work, std::ref(app)), *arguments);
   if constexpr (std::is_same_v<decltype(outcome), Answer>) {

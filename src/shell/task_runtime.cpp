@@ -2,7 +2,6 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 namespace quill {
 namespace {
@@ -12,14 +11,12 @@ constexpr std::size_t kWorkerCount = 3;
 
 }  // namespace
 
-TaskRuntime::TaskRuntime() : workers_(std::make_unique<boost::asio::thread_pool>(kWorkerCount)) {}
-
-TaskRuntime::~TaskRuntime() = default;
+TaskRuntime::TaskRuntime() : workers_(kWorkerCount) {}
 
 void TaskRuntime::spawn(Task<void> task) {
-  boost::asio::co_spawn(*workers_, std::move(task), boost::asio::detached);
+  boost::asio::co_spawn(workers_, std::move(task), boost::asio::detached);
 }
 
-void TaskRuntime::finish() { workers_->join(); }
+void TaskRuntime::finish() { workers_.join(); }
 
 }  // namespace quill

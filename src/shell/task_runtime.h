@@ -1,12 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <boost/asio/thread_pool.hpp>
 
 #include "shell/task.h"
-
-namespace boost::asio {
-class thread_pool;
-}
 
 namespace quill {
 
@@ -14,7 +10,6 @@ namespace quill {
 class TaskRuntime {
  public:
   TaskRuntime();
-  ~TaskRuntime();
 
   /// Starts the task and lets go of it. An exception ends that task alone.
   void spawn(Task<void> task);
@@ -23,7 +18,7 @@ class TaskRuntime {
   void finish();
 
  private:
-  std::unique_ptr<boost::asio::thread_pool> workers_;
+  boost::asio::thread_pool workers_;
 };
 
 }  // namespace quill
