@@ -1,0 +1,69 @@
+import { copyFileSync, readFileSync } from "node:fs";
+import { expect } from "vitest";
+import { DrivenProgram } from "../harness/driven-program.ts";
+import { test } from "../harness/fixtures.ts";
+import { waitFor } from "../harness/processes.ts";
+import { MAIN_WINDOW } from "../harness/screen.ts";
+import { MASTER_PASSWORD, vaultOnDisk } from "../harness/vaults.ts";
+
+test("a new vault locks, refuses a wrong password, and is offered at the next start", async ({
+  screen,
+  home,
+}) => {
+  {
+    await using app = await DrivenProgram.start(screen, home);
+    await app.click("#create-local");
+    // The dialog adds the extension.
+    await screen.answerDialog("Create local vault", home.path("My vault"));
+    await app.fill({ "#master": MASTER_PASSWORD, "#confirm": MASTER_PASSWORD });
+    await app.click("#unlock-submit");
+    await app.click("#lock");
+    expect(await vaultOnDisk(home)).toEqual({ entries: [] });
+
+    await app.fill({ "#master": "not the password" });
+    await app.click("#unlock-submit");
+    await app.waitForText("#signin-notice", "Incorrect master password");
+
+    await app.fill({ "#master": MASTER_PASSWORD });
+    await waitFor("the back-off to end", () =>
+      app.evaluate(() => {
+        document.getElementById("unlock-submit")?.click();
+        return document.getElementById("lock") !== null;
+      }),
+    );
+    await screen.close(MAIN_WINDOW);
+    await expect.poll(() => screen.windowsTitled(MAIN_WINDOW)).toEqual([]);
+  }
+
+  await using app = await DrivenProgram.start(screen, home);
+  await app.waitForText(".chosen-vault strong", "My vault.qbvault");
+  await app.unlock();
+});
+
+test("a vault sealed by other code opens through the dialog, and leaves no text at the lock", async ({
+  screen,
+  home,
+}) => {
+  const { password } = JSON.parse(readFileSync("tests/data/known-answer.json", "utf8"));
+  copyFileSync("tests/data/known-answer.qbvault", home.vault);
+  await using app = await DrivenProgram.start(screen, home);
+
+  await app.click("#open-local");
+  await screen.window("Open local vault");
+  // The window stays alive under the dialog.
+  const busy = await app.evaluate(() =>
+    window.desktopShell.invoke("file_restore", {}).catch(String),
+  );
+  expect(busy).toBe("Another file operation is in progress");
+  await screen.answerDialog("Open local vault", home.vault);
+
+  // The driver cannot type characters that the keyboard lacks.
+  await app.find("#master");
+  await app.evaluate((text) => document.execCommand("insertText", false, text), password);
+  await app.click("#unlock-submit");
+  await app.click(".entry");
+  expect(await app.texts(".entry strong")).toEqual(["Café Zürich", "Travel card"]);
+
+  await app.click("#lock");
+  expect(await app.driver.getPageSource()).not.toMatch(/Zürich|Travel|ana@|w0rd|Personal</);
+});
