@@ -2,7 +2,6 @@
 // by its scope: "all", "type:" and an item type, "favorites", "unfiled", "trash", or "folder:" and
 // a folder's id.
 import { type Entry, type Folder, foldersOf, isTrashed, itemType, type Vault } from "./model";
-import { oncePerObject } from "./once";
 
 export type SortOrder = "asc" | "desc";
 
@@ -13,10 +12,6 @@ export const titleCollator = new Intl.Collator(undefined, { numeric: true, sensi
 // WebKit looks the locale up again at each `toLocaleLowerCase`, which doubles the time of a
 // search. Only Turkish, Azeri and Lithuanian have rules of their own, and these letters show them.
 const HAS_OWN_CASE_RULES = "IÌ".toLocaleLowerCase() !== "iì";
-
-// Collating and lower-casing 10,000 entries is too slow to repeat at every keystroke of a search.
-const inTitleOrder = oncePerObject((entries: Entry[]) => entries.toSorted(compareEntries));
-const searchTextOf = oncePerObject(buildSearchText);
 
 export function folderScope(folderId: string): string {
   return `folder:${folderId}`;
@@ -35,9 +30,10 @@ export function filterEntries(
   sort: SortOrder = "asc",
 ): Entry[] {
   const key = lowerCase(query.trim());
-  const matching = inTitleOrder(vault.entries)
+  const matching = vault.entries
     .filter((entry) => scopesOf(entry).includes(scope))
-    .filter((entry) => key === "" || searchTextOf(entry).includes(key));
+    .filter((entry) => key === "" || searchTextOf(entry).includes(key))
+    .sort(compareEntries);
   return sort === "asc" ? matching : matching.reverse();
 }
 
@@ -68,7 +64,7 @@ function scopesOf(entry: Entry): string[] {
 }
 
 /** Secrets and notes are left out, so that a search cannot be used to probe them. */
-function buildSearchText({ title, username, website, card, ssh }: Entry): string {
+function searchTextOf({ title, username, website, card, ssh }: Entry): string {
   const fields = [title, username, website, card?.holder, card?.brand, ssh?.host];
   return lowerCase(fields.join(" "));
 }

@@ -1,6 +1,6 @@
 // The one way in which markup is made. Whatever is placed in a template is escaped, unless it is
 // markup that a template made, so text from a vault or a file can never become an element.
-import { oncePerObject } from "../vault/once";
+import { oncePerObject } from "./once";
 
 class Markup {
   readonly #source: string;

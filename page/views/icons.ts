@@ -1,6 +1,6 @@
 import type { IconNode } from "lucide";
-import { oncePerObject } from "../vault/once";
 import { html, type Markup } from "./html";
+import { oncePerObject } from "./once";
 
 const renderShapes = oncePerObject((icon: IconNode) => html`${icon.map(renderShape)}`);
 

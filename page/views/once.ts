@@ -1,7 +1,4 @@
-/**
- * Remembers what `compute` gives for each object, which must never change. The result is held
- * weakly: it goes when the object does, so nothing of a vault outlives its lock here.
- */
+/** Remembers what `compute` gives for each object, which must never change. */
 export function oncePerObject<Key extends object, Result>(
   compute: (key: Key) => Result,
 ): (key: Key) => Result {
