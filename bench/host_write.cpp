@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/memory.h"
 #include "standalone/write_vault.h"
 #include "support/envelopes.h"
 
@@ -65,5 +66,6 @@ Json measure(const Path& vault) {
 
 int main(int count, char** values) {
   quill::require(count == 2);
+  quill::reuse_freed_memory();  // As the program does at its start.
   std::cout << quill::write_json(quill::measure(quill::Path(values[1]) / "bench.qbvault")).text;
 }

@@ -4,10 +4,11 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { Screen } from "../tests/harness/screen.ts";
 import { measureHostWrite, measureSizes, timeArgon2 } from "./native.ts";
 import { Subject } from "./program.ts";
-import { bitwardenJson, COMMON_TEXT, keepassCsv, keepassXml } from "./samples.ts";
+import { bitwardenJson, COMMON_TEXT, keepassCsv, keepassXml, TYPICAL_SEARCH } from "./samples.ts";
 import { formatTable, median, type Row } from "./table.ts";
 
 const ROUNDS = 7;
+const EMPTY_UNLOCK_TARGET = 1.6;
 const LARGEST = 10_000;
 const SIZES = [100, 1_000, LARGEST];
 
@@ -42,11 +43,15 @@ async function againstK(
 }
 
 function measureUnlock(subject: Subject, size: number): Promise<Row> {
-  return againstK(describe("unlock", size), size === 0 ? 1.6 : ifLargest(size, 2.5), async () => {
-    const time = await subject.unlock();
-    await subject.lock();
-    return time;
-  });
+  return againstK(
+    describe("unlock", size),
+    size === 0 ? EMPTY_UNLOCK_TARGET : ifLargest(size, 2.5),
+    async () => {
+      const time = await subject.unlock();
+      await subject.lock();
+      return time;
+    },
+  );
 }
 
 async function measureDailyUse(subject: Subject, size: number): Promise<Row[]> {
@@ -55,12 +60,22 @@ async function measureDailyUse(subject: Subject, size: number): Promise<Row[]> {
   const save = await againstK(describe("save", size), ifLargest(size, 1.25), () =>
     subject.toggleFavorite(),
   );
-  const keystroke = await againstK(
-    describe("keystroke that matches all", size),
-    ifLargest(size, 0.25),
-    (round) => subject.typeInSearch(COMMON_TEXT.charAt(round)),
+  const typing = await measureSearch(subject, size, "keystroke of a name", TYPICAL_SEARCH);
+  const worstCase = await measureSearch(subject, size, "keystroke that matches all", COMMON_TEXT);
+  return [unlock, save, typing, worstCase];
+}
+
+/** Types the text one character to a round. */
+async function measureSearch(
+  subject: Subject,
+  size: number,
+  work: string,
+  text: string,
+): Promise<Row> {
+  await subject.clearSearch();
+  return againstK(describe(work, size), ifLargest(size, 0.25), (round) =>
+    subject.typeInSearch(text.charAt(round)),
   );
-  return [unlock, save, keystroke];
 }
 
 async function measureImports(subject: Subject): Promise<Row[]> {
@@ -100,12 +115,19 @@ async function measureMemory(subject: Subject): Promise<Row> {
   };
 }
 
-async function measureStart(screen: Screen): Promise<Row> {
-  const times = [];
-  for (let round = 0; round < ROUNDS; round++) {
-    times.push(await Subject.use(screen, 0, (subject) => subject.timeStart()));
-  }
-  return { work: "start to the first screen", unit: "ms", value: median(times) };
+/** The first unlock of a run also pays for compiling Argon2id and loading the fonts. */
+async function measureStart(screen: Screen): Promise<Row[]> {
+  const starts: number[] = [];
+  const firstUnlock = await againstK(
+    describe("first unlock after the start", 0),
+    EMPTY_UNLOCK_TARGET,
+    () =>
+      Subject.use(screen, 0, async (subject) => {
+        starts.push(await subject.timeStart());
+        return subject.unlock();
+      }),
+  );
+  return [firstUnlock, { work: "start to the first screen", unit: "ms", value: median(starts) }];
 }
 
 async function measureAll(screen: Screen): Promise<Row[]> {
@@ -116,7 +138,7 @@ async function measureAll(screen: Screen): Promise<Row[]> {
   rows.push(...(await Subject.use(screen, 0, measureImports)));
   rows.push(measureHostWrite());
   rows.push(await Subject.use(screen, LARGEST, measureMemory));
-  return [...rows, await measureStart(screen), ...measureSizes()];
+  return [...rows, ...(await measureStart(screen)), ...measureSizes()];
 }
 
 console.error("Measuring; this takes a few minutes.");

@@ -50,6 +50,10 @@ export class Subject {
     return this.app.click("#lock");
   }
 
+  clearSearch(): Promise<void> {
+    return this.app.click('[data-scope="all"]');
+  }
+
   async typeInSearch(character: string): Promise<number> {
     await sleep(PAUSE_MS);
     return this.app.evaluate(timeKeystroke, character);

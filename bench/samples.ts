@@ -19,6 +19,9 @@ const WORDS = [
 /** Occurs in every entry, so a search for it leaves the whole vault to be sorted. */
 export const COMMON_TEXT = "example";
 
+/** Narrows the list as it is typed, from the whole vault to a tenth of it. */
+export const TYPICAL_SEARCH = "travel ";
+
 const noise = (seed: string) => createHash("sha256").update(seed).digest("hex");
 const idOf = (seed: string) => noise(seed).slice(0, 36);
 const folderName = (index: number) => `Folder ${index % FOLDER_COUNT}`;

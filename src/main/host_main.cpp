@@ -9,6 +9,7 @@
 #include "main/cloud_commands.h"
 #include "main/dispatcher.h"
 #include "main/main_window.h"
+#include "platform/memory.h"
 #include "shell/builder.h"
 #include "shell/fatal_stop.h"
 #include "standalone/file_commands.h"
@@ -47,6 +48,9 @@ int run_host(const Platform& platform, const std::function<AppContext()>& make_c
   return *exit_code;
 }
 
-void host_main() { std::exit(run_host(Platform{}, app_context)); }
+void host_main() {
+  reuse_freed_memory();
+  std::exit(run_host(Platform{}, app_context));
+}
 
 }  // namespace quill

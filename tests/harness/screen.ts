@@ -17,7 +17,13 @@ export class Screen {
     const xvfb = new ProcessGroup("Xvfb", options, process.env);
     const [number] = await once(xvfb.child.stdout, "data");
 
-    const env = { PATH: process.env.PATH, LANG: "C.UTF-8", DISPLAY: `:${String(number).trim()}` };
+    const env = {
+      PATH: process.env.PATH,
+      LANG: "C.UTF-8",
+      DISPLAY: `:${String(number).trim()}`,
+      // This screen has no graphics card, and Mesa's stand-in for one has crashed WebKit.
+      WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1",
+    };
     // Geometry and keyboard focus need a window manager. It announces when it is at work.
     const openbox = new ProcessGroup("openbox", ["--startup", "echo ready"], env);
     await once(openbox.child.stdout, "data");

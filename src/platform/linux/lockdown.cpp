@@ -19,10 +19,11 @@ constexpr auto kUnsafePrefixes = std::to_array<std::string_view>({
     "GTK3_MODULES",
 });
 
-/// Some graphics drivers show a blank window without one of these.
+/// Some graphics drivers crash or show a blank window without one of these.
 constexpr auto kDrawingWorkarounds = std::to_array<std::string_view>({
     "WEBKIT_DISABLE_COMPOSITING_MODE",
     "WEBKIT_DISABLE_DMABUF_RENDERER",
+    "WEBKIT_SKIA_ENABLE_CPU_RENDERING",
 });
 
 bool is_unsafe(std::string_view name) {
