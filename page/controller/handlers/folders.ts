@@ -9,6 +9,8 @@ import { saveChange, saveVault } from "../save";
 import { isStale, state, unlockedVault } from "../state";
 
 export function bindFolders(): void {
+  // The form unfolds at the foot of the sidebar, often past its edge.
+  on(".folder-create", "toggle", (section) => section.scrollIntoView({ block: "nearest" }));
   onSubmit("#folder-form", () => {
     const name = requireById<HTMLInputElement>("folder-name").value;
     saveChange((vault) => addFolder(vault, validateFolderName(name, foldersOf(vault))));
