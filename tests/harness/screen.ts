@@ -84,16 +84,24 @@ export class Screen {
     await this.run("xdotool", "type", "--", text);
   }
 
-  /** Types a path into a file dialog, in the place of any proposed name, and confirms it. */
+  /** Puts a path into a file dialog, in the place of any proposed name, and confirms it. */
   async answerDialog(title: string, path: string): Promise<void> {
-    // GTK drops keys that come while it is still reading a folder, so this may take several tries.
+    // Pasted, because GTK's completion of names garbles what is typed this fast.
+    await using clipboard = new ProcessGroup(
+      "xclip",
+      ["-quiet", "-selection", "clipboard"],
+      this.env,
+    );
+    clipboard.child.stdin.end(path);
+    await waitFor("the clipboard", async () => (await this.clipboard()) === path);
+
+    // A dialog drops keys that come while it is still reading a folder, so this may take more tries.
     const id = await this.window(title);
     await waitFor(`"${title}" to close`, async () => {
       if ((await this.windowsTitled(title)).length === 0) return true;
       await this.run("xdotool", "windowactivate", "--sync", id);
-      // A slash brings up GTK's field for a path, whose text is then selected.
-      await this.press("slash", "Home", "shift+End");
-      await this.type(path);
+      // A slash brings up GTK's field for a path.
+      await this.press("slash", "Home", "shift+End", "ctrl+v");
       await this.run("xdotool", "sleep", "0.5", "key", "Return", "sleep", "1");
       return false;
     });
