@@ -1,6 +1,6 @@
 // The master password's fields on the create and unlock screens.
 import { MIN_MASTER_PASSWORD_LENGTH } from "../vault/crypto";
-import { findAll, on, requireById, revealLabel } from "./dom";
+import { byId, findAll, on, requireById, revealLabel } from "./dom";
 
 const FIELDS = "#master, #confirm";
 const TOGGLES = "[data-toggle-password]";
@@ -14,6 +14,8 @@ export function bindPasswordFields(): void {
   on(FIELDS, "keydown", showCapsLockState);
   on(FIELDS, "keyup", showCapsLockState);
   on(FIELDS, "input", (field) => field.removeAttribute("aria-invalid"));
+  // On the document, because undo works wherever the focus is. Adding it again changes nothing.
+  document.addEventListener("beforeinput", refuseUndoOfSubmittedPassword);
 }
 
 /** Takes the password exactly as typed, and leaves the fields empty and masked. */
@@ -34,7 +36,14 @@ function takeValue(id: string): string {
   const field = requireById<HTMLInputElement>(id);
   const { value } = field;
   field.value = "";
+  field.dataset.submitted = "yes";
   return value;
+}
+
+/** Emptying a field leaves its editing history, from which the password could be brought back. */
+function refuseUndoOfSubmittedPassword(event: InputEvent): void {
+  if (event.inputType.startsWith("history") && byId("master")?.dataset.submitted)
+    event.preventDefault();
 }
 
 function fieldOf(toggle: HTMLElement): HTMLInputElement {

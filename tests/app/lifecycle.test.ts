@@ -4,7 +4,7 @@ import { DrivenProgram } from "../harness/driven-program.ts";
 import { test } from "../harness/fixtures.ts";
 import { waitFor } from "../harness/processes.ts";
 import { MAIN_WINDOW } from "../harness/screen.ts";
-import { MASTER_PASSWORD, vaultOnDisk } from "../harness/vaults.ts";
+import { MASTER_PASSWORD, plantVault, vaultOnDisk } from "../harness/vaults.ts";
 
 test("a new vault locks, refuses a wrong password, and is offered at the next start", async ({
   screen,
@@ -66,4 +66,27 @@ test("a vault sealed by other code opens through the dialog, and leaves no text 
 
   await app.click("#lock");
   expect(await app.driver.getPageSource()).not.toMatch(/Zürich|Travel|ana@|w0rd|Personal</);
+});
+
+test("undo works in a field, but brings back no password that was submitted", async ({
+  screen,
+  home,
+}) => {
+  await plantVault(home, { entries: [] });
+  await using app = await DrivenProgram.start(screen, home);
+  const typed = async () => (await app.find("#master")).getAttribute("value");
+  await app.click("#master");
+
+  await screen.type("near miss");
+  await expect.poll(typed).toBe("near miss");
+  await screen.press("ctrl+z");
+  await expect.poll(typed).toBe("");
+  await screen.press("ctrl+shift+z");
+  await expect.poll(typed).toBe("near miss");
+
+  await screen.press("ctrl+a", "x", "Return");
+  await app.waitForText("#signin-notice", "Incorrect master password");
+  await screen.press("ctrl+z", "ctrl+z", "ctrl+shift+z", "End", "period");
+  await expect.poll(typed).toContain(".");
+  expect(await typed()).toBe(".");
 });

@@ -46,6 +46,18 @@ class ViewSettings final : public WebViewSettings {
   WebKitWebView* view_;
 };
 
+/// WebKitGTK binds the keys for cut, copy and paste itself, but leaves undo and redo to us.
+gboolean undo_or_redo(WebKitWebView* view, GdkEventKey* key, void* /*unused*/) {
+  const auto modifiers = key->state & gtk_accelerator_get_default_mod_mask();
+  const bool is_undo = modifiers == GDK_CONTROL_MASK;
+  const bool is_redo = modifiers == (GDK_CONTROL_MASK | GDK_SHIFT_MASK);
+  if (gdk_keyval_to_lower(key->keyval) == GDK_KEY_z && (is_undo || is_redo)) {
+    webkit_web_view_execute_editing_command(
+        view, is_undo ? WEBKIT_EDITING_COMMAND_UNDO : WEBKIT_EDITING_COMMAND_REDO);
+  }
+  return GDK_EVENT_PROPAGATE;
+}
+
 const char* target_of(WebKitPolicyDecision* decision) {
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
@@ -64,6 +76,7 @@ WebKitView::WebKitView(WebKitWebContext* context, const WebViewOptions& options,
   serve_requests_with(view_.get(), &delegate_);
   install_bridge();
   g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view_.get(), "key-press-event", G_CALLBACK(undo_or_redo), nullptr);
   gtk_drag_dest_unset(widget());
 }
 

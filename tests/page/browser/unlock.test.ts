@@ -1,4 +1,5 @@
 import { describe, expect, test, vi } from "vitest";
+import { userEvent } from "vitest/browser";
 import { openEnvelope } from "../../../page/vault/crypto";
 import type { Envelope } from "../../../page/vault/envelope";
 import known from "../../data/known-answer.json";
@@ -79,6 +80,18 @@ describe("unlocking", () => {
 
     fill({ "#master": "x" });
     expect(find("#master").ariaInvalid).toBeNull();
+  });
+
+  test("undo and redo bring back no password that was submitted", async () => {
+    await showUnlockScreen();
+    await userEvent.keyboard("near miss{Enter}");
+    await settled();
+
+    const undoAndRedo = "{Control>}z{Shift>}z{/Shift}{/Control}";
+    await userEvent.keyboard(undoAndRedo);
+    find("#master").blur();
+    await userEvent.keyboard(undoAndRedo);
+    expect(find("#master")).toMatchObject({ value: "" });
   });
 
   test("failures impose waits of 2, 4, 8, 16 and then 30 seconds", async () => {
