@@ -1,7 +1,6 @@
 #include "main/app_context.h"
 
 #include "main/embedded_page.h"
-#include "shell/origin.h"
 
 namespace quill {
 namespace {
@@ -40,7 +39,8 @@ std::vector<std::string> content_security_policy() {
       // Argon2id runs as WebAssembly, which the page compiles at run time.
       "script-src 'self' 'wasm-unsafe-eval'",
       "style-src 'self'",
-      "connect-src ipc: http://" + std::string(kAppHttpHost),
+      // The shell adds the origin of its bridge, which differs between systems.
+      "connect-src ipc:",
       "img-src 'self' data:",
       "object-src 'none'",
       "frame-src 'none'",

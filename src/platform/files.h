@@ -35,8 +35,9 @@ using OpenResult = std::expected<std::unique_ptr<File>, OpenError>;
 /// What a rename does when its target exists.
 enum class IfExists : std::uint8_t { kReplace, kFail };
 
-/// The disk. What it creates is private to the user. Opening never waits, and fails for anything
-/// but a regular file. Any thread may call it.
+/// The disk. Opening never waits, and fails for anything but a regular file. What it creates is
+/// private to the user on Linux, and has its folder's permissions on Windows. Any thread may call
+/// it.
 class FileSystem : public Interface {
  public:
   virtual OpenResult open_for_reading(const Path& path) = 0;
@@ -50,8 +51,9 @@ class FileSystem : public Interface {
   /// Gives a temporary file its lasting name, in one atomic step. The file may still be open.
   virtual bool publish(const Path& temporary, const Path& target, IfExists if_exists) = 0;
 
-  /// Makes the folder's names last through a power cut. Succeeds where there is no way to ask.
-  virtual bool flush_folder(const Path& folder) = 0;
+  /// Makes the name of a file just published in the folder last through a power cut. Succeeds where
+  /// there is no way to ask.
+  virtual bool flush_name(File& file, const Path& folder) = 0;
 
   /// Removes a file, which may still be open. A failure is not reported.
   virtual void remove(const Path& path) = 0;

@@ -19,12 +19,13 @@ std::string media_type_of(std::string_view key) {
   return "application/octet-stream";
 }
 
-std::string policy_for(const AppContext& context, std::string_view key) {
+std::string policy_for(const AppContext& context, std::string_view origin, std::string_view key) {
   const auto hash = context.script_hashes.find(key);
   std::string policy;
   for (const auto& directive : context.policy) {
     if (!policy.empty()) policy += "; ";
     policy += directive;
+    if (directive.starts_with("connect-src ")) policy.append(" ").append(origin);
     if (directive.starts_with("script-src ") && hash != context.script_hashes.end()) {
       policy.append(" ").append(hash->second);
     }
@@ -43,10 +44,11 @@ ResourceResponse look_up(const AppContext& context, std::string_view key) {
 
 }  // namespace
 
-ResourceResponse serve_asset(const AppContext& context, std::string_view path) {
+ResourceResponse serve_asset(const AppContext& context, std::string_view origin,
+                             std::string_view path) {
   const auto key = key_of(path);
   auto response = look_up(context, key);
-  response.headers.emplace_back("Content-Security-Policy", policy_for(context, key));
+  response.headers.emplace_back("Content-Security-Policy", policy_for(context, origin, key));
   return response;
 }
 

@@ -8,7 +8,8 @@
 namespace quill {
 
 /// Answers a request for a path under the application's origin, always under the content security
-/// policy. A query or fragment after the path is ignored.
-ResourceResponse serve_asset(const AppContext& context, std::string_view path);
+/// policy, which gains that origin as the bridge's. A query or fragment after the path is ignored.
+ResourceResponse serve_asset(const AppContext& context, std::string_view origin,
+                             std::string_view path);
 
 }  // namespace quill

@@ -9,7 +9,7 @@ namespace quill {
 std::string PageHost::start_script(std::string_view transport) { return bridge_script(transport); }
 
 ResourceResponse PageHost::serve(std::string_view address) {
-  return serve_asset(app_.context(), path_in_origin(address));
+  return serve_asset(app_.context(), app_.origin(), path_in_origin(address));
 }
 
 bool PageHost::may_navigate_to(std::string_view address) {

@@ -65,7 +65,8 @@ WriteOutcome write_atomically(FileSystem& disk, const Path& folder, std::string_
   if (!temporary.file()->write_all(bytes)) return WriteOutcome::kWriteFailed;
   if (!temporary.file()->flush()) return WriteOutcome::kFlushFailed;
   if (!temporary.publish(folder / name, if_exists)) return WriteOutcome::kRenameFailed;
-  return disk.flush_folder(folder) ? WriteOutcome::kDone : WriteOutcome::kUnconfirmed;
+  if (!disk.flush_name(*temporary.file(), folder)) return WriteOutcome::kUnconfirmed;
+  return WriteOutcome::kDone;
 }
 
 }  // namespace quill

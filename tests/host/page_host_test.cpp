@@ -14,6 +14,8 @@ TEST(PageHost, ServesOnlyTheEmbeddedAssets) {
 
   const auto document = serve("/?query#fragment");
   EXPECT_EQ(document.media_type, "text/html");
+  EXPECT_TRUE(
+      document.headers.at(0).second.contains("; connect-src ipc: quillbastion://localhost;"));
   for (const Asset& asset : app_context().assets) {
     EXPECT_EQ(serve(asset.key).body.size(), asset.plain_size) << asset.key;
     EXPECT_TRUE(asset.key == "/index.html" || document.body.contains(asset.key)) << asset.key;

@@ -59,7 +59,7 @@ TEST_F(WriteVault, TheBytesAreFlushedUnderTheLockBeforeTheyGetTheName) {
     return true;
   });
   EXPECT_EQ(update(watched), "ok");
-  EXPECT_EQ(steps, "open lock, lock, open, read, create, write, flush, rename, flush folder, ");
+  EXPECT_EQ(steps, "open lock, lock, open, read, create, write, flush, rename, flush name, ");
   EXPECT_EQ(names_in(folder), (Names{"a.b.QBVAULT", "a.b.qbvault.lock"}));
 }
 
@@ -87,7 +87,7 @@ TEST_F(WriteVault, FailedSaveLeavesTheOldVault) {
 
 TEST_F(WriteVault, AnUnconfirmedRenameIsCalledNeitherSavedNorUnchanged) {
   ASSERT_EQ(create(disk), "ok");
-  FaultyDisk faulty(FaultyDisk::failing_at("flush folder"));
+  FaultyDisk faulty(FaultyDisk::failing_at("flush name"));
   EXPECT_EQ(
       update(faulty),
       "The vault was written, but the disk did not confirm it. Reopen the vault to check it.");

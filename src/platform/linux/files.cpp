@@ -133,7 +133,7 @@ class PosixFileSystem final : public FileSystem {
     return rename_without_replacing(c_path(temporary), c_path(target));
   }
 
-  bool flush_folder(const Path& folder) override {
+  bool flush_name(File& /*file*/, const Path& folder) override {
     const int descriptor = open_descriptor(folder, O_RDONLY | O_DIRECTORY);
     // A folder that may be written but not listed cannot be opened for a flush.
     if (descriptor < 0) return errno == EACCES;

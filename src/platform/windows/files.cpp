@@ -111,7 +111,8 @@ class Win32FileSystem final : public FileSystem {
            MoveFileExW(from.c_str(), wide_path(target).c_str(), flags);
   }
 
-  bool flush_folder(const Path& /*folder*/) override { return true; }
+  /// NTFS logs a rename lazily, and flushing the renamed file writes that log.
+  bool flush_name(File& file, const Path& /*folder*/) override { return file.flush(); }
 
   void remove(const Path& path) override { DeleteFileW(wide_path(path).c_str()); }
 

@@ -17,6 +17,8 @@ class FaultyFile final : public File {
   bool flush() override { return gate_("flush") && real_->flush(); }
   bool try_lock() override { return gate_("lock") && real_->try_lock(); }
 
+  File& real() { return *real_; }
+
  private:
   std::unique_ptr<File> real_;
   const FaultyDisk::Gate& gate_;
@@ -48,8 +50,8 @@ bool FaultyDisk::publish(const Path& temporary, const Path& target, IfExists if_
   return gate_("rename") && real_.publish(temporary, target, if_exists);
 }
 
-bool FaultyDisk::flush_folder(const Path& folder) {
-  return gate_("flush folder") && real_.flush_folder(folder);
+bool FaultyDisk::flush_name(File& file, const Path& folder) {
+  return gate_("flush name") && real_.flush_name(static_cast<FaultyFile&>(file).real(), folder);
 }
 
 bool FaultyDisk::create_folders(const Path& folder) {

@@ -10,8 +10,8 @@ namespace quill {
 /// The real disk, except that a test gets a say before each step.
 class FaultyDisk final : public FileSystem {
  public:
-  /// Takes "open", "read", "open lock", "lock", "create", "write", "flush", "rename", "flush
-  /// folder" or "create folders", and tells whether that step may go ahead.
+  /// Takes "open", "read", "open lock", "lock", "create", "write", "flush", "rename", "flush name"
+  /// or "create folders", and tells whether that step may go ahead.
   using Gate = std::function<bool(std::string_view step)>;
 
   explicit FaultyDisk(Gate gate) : gate_(std::move(gate)) {}
@@ -24,7 +24,7 @@ class FaultyDisk final : public FileSystem {
   OpenResult open_or_create(const Path& path) override;
   OpenResult create_temporary(const Path& path) override;
   bool publish(const Path& temporary, const Path& target, IfExists if_exists) override;
-  bool flush_folder(const Path& folder) override;
+  bool flush_name(File& file, const Path& folder) override;
   bool create_folders(const Path& folder) override;
 
   void remove(const Path& path) override { real_.remove(path); }
