@@ -8,6 +8,9 @@ file(MAKE_DIRECTORY ${boost_only})
 file(CREATE_LINK ${BOOST_PARENT_FOLDER}/boost ${boost_only}/boost SYMBOLIC)
 add_library(boost INTERFACE)
 target_include_directories(boost SYSTEM INTERFACE ${boost_only})
+# Under MinGW, Asio would pick POSIX or Windows threads in each file by the order of its includes,
+# and a program that links both kinds corrupts its heap.
+target_compile_definitions(boost INTERFACE BOOST_ASIO_HAS_PTHREADS=1)
 
 # The one place that decides how the page is stored: with Brotli wherever the toolchain has it.
 add_library(asset_codec INTERFACE)
