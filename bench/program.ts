@@ -68,7 +68,7 @@ export class Subject {
   async previewImport(format: string, text: string): Promise<number> {
     await this.app.click("#import-logins");
     await this.app.click(`option[value="${format}"]`);
-    await (await this.app.find("#import-file")).sendKeys(this.home.write("export", text));
+    await this.app.chooseFile("#import-file", this.home.write("export", text));
     const time = await this.timeClick("#preview-import", "#confirm-import:enabled");
     await this.app.click("#cancel-import");
     return time;

@@ -32,8 +32,9 @@ auto admit(App& app, const Call& call) {
 
   if (!window) return Admission(failure(window.error()));
   if (!arguments) return arguments;
-  if (auto trusted = ensure_trusted_window(*window); !trusted)
+  if (auto trusted = ensure_trusted_window(*window); !trusted) {
     return Admission(failure(trusted.error()));
+  }
   return arguments;
 }
 

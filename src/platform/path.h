@@ -31,8 +31,6 @@ class Path {
   /// Whether the path means the same wherever the process stands. Each system has its own rule.
   [[nodiscard]] bool is_absolute() const;
 
-  bool operator==(const Path&) const = default;
-
  private:
   /// The characters that part folders on this system, the preferred one first.
   static std::string_view separators();

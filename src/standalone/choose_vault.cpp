@@ -16,8 +16,9 @@ Result<Path> vault_path_of(FileSystem& disk, const Path& chosen) {
 }
 
 Result<DescribedSelection> select_new_vault(FileSystem& disk, const Path& path) {
-  if (disk.exists(path))
+  if (disk.exists(path)) {
     return failure("Choose a new filename. Existing files are not overwritten.");
+  }
   return select_vault(path, new_owner_id(), Json());
 }
 

@@ -25,8 +25,9 @@ Task<Answer> with_selection(Files& files, std::string_view id, Work work) {
 Result<Json> read_selected(App& app, const VaultSelection& selection) {
   auto envelope = read_vault_file(app.platform().disk, selection.path);
   if (!envelope) return envelope;
-  if (auto ours = validate_envelope(*envelope, selection.owner); !ours)
+  if (auto ours = validate_envelope(*envelope, selection.owner); !ours) {
     return failure(ours.error());
+  }
   return envelope;
 }
 

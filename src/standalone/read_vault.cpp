@@ -30,8 +30,9 @@ Result<Json> read_vault_file(FileSystem& disk, const Path& path) {
   if (!envelope) return failure("This is not a valid Quillbastion vault file");
 
   const auto owner = find_string(*envelope, "owner");
-  if (!owner || !is_local_owner(*owner))
+  if (!owner || !is_local_owner(*owner)) {
     return failure("Choose a local Quillbastion .qbvault file");
+  }
 
   if (auto valid = validate_envelope(*envelope, *owner); !valid) return failure(valid.error());
   return std::move(*envelope);

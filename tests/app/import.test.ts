@@ -24,7 +24,7 @@ const PASSWORDS = {
 
 async function preview(app: DrivenProgram, label: string, file: string): Promise<void> {
   await app.select("#import-format", label);
-  await (await app.find("#import-file")).sendKeys(file);
+  await app.chooseFile("#import-file", file);
   await app.click("#preview-import");
 }
 

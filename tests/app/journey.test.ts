@@ -62,7 +62,7 @@ test("a day's use is found exactly so after a restart, and leaks to no file", as
       "#field-username": "deploy",
     });
     await app.select("#ssh-auth", "Private key");
-    await (await app.find("#private-key-file")).sendKeys(home.write("id_test", `${KEY}\n`));
+    await app.chooseFile("#private-key-file", home.write("id_test", `${KEY}\n`));
     await app.waitForText("#key-file-status", "id_test");
     await save(app, "#save-login");
 

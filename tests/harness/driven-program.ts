@@ -90,6 +90,10 @@ export class DrivenProgram {
     await list.findElement(By.xpath(`option[normalize-space()="${label}"]`)).click();
   }
 
+  async chooseFile(selector: string, path: string): Promise<void> {
+    await (await this.find(selector)).sendKeys(path);
+  }
+
   texts(selector: string): Promise<string[]> {
     return this.evaluate(
       (all) => [...document.querySelectorAll(all)].map((element) => element.textContent.trim()),
@@ -105,8 +109,8 @@ export class DrivenProgram {
     });
   }
 
-  async unlock(password = MASTER_PASSWORD): Promise<void> {
-    await this.fill({ "#master": password });
+  async unlock(): Promise<void> {
+    await this.fill({ "#master": MASTER_PASSWORD });
     await this.click("#unlock-submit");
     await this.find("#lock");
   }

@@ -1,4 +1,4 @@
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { deriveVaultKey, newSalt, openEnvelope, sealVault } from "../../page/vault/crypto.ts";
 import type { Vault } from "../../page/vault/model.ts";
 import type { Home } from "./home.ts";
@@ -11,8 +11,8 @@ const OWNER = "local-0123456789abcdef0123456789abcdef";
 export async function plantVault(home: Home, vault: Vault): Promise<void> {
   const salt = newSalt();
   const envelope = await sealVault(vault, await deriveVaultKey(MASTER_PASSWORD, salt), salt, OWNER);
-  const path = home.write("My vault.qbvault", JSON.stringify(envelope));
-  const record = JSON.stringify({ path, owner: OWNER });
+  writeFileSync(home.vault, JSON.stringify(envelope));
+  const record = JSON.stringify({ path: home.vault, owner: OWNER });
   home.write(".config/com.quillbastion.desktop/recent-vault.json", record);
 }
 

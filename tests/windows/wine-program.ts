@@ -6,7 +6,7 @@ import { type Environment, ProcessGroup, waitFor } from "../harness/processes.ts
 import type { Screen } from "../harness/screen.ts";
 
 export const EXECUTABLE = "build/windows/quillbastion.exe";
-export const LOADER = "build/windows/tests/windows/WebView2Loader.dll";
+const LOADER = "build/windows/tests/windows/WebView2Loader.dll";
 
 type Report = [name: string, detail: unknown];
 

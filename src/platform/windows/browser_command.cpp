@@ -50,8 +50,9 @@ std::vector<std::wstring> split_arguments(std::wstring_view text) {
 /// The inverse of `CommandLineToArgvW`, under which backslashes are special only before a quote.
 /// Quotes are left off where they can be, since some browsers take the rest of the line as it is.
 std::wstring quote(std::wstring_view argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\"") == kNotFound)
+  if (!argument.empty() && argument.find_first_of(L" \t\"") == kNotFound) {
     return std::wstring(argument);
+  }
 
   std::wstring quoted = L"\"";
   std::size_t backslashes = 0;

@@ -25,8 +25,10 @@ struct SlotInterface : IUnknown {
 template <class Wanted>
 ComPtr<Wanted> query(IUnknown* object) {
   ComPtr<Wanted> wanted;
-  if (FAILED(object->QueryInterface(Wanted::kIid, reinterpret_cast<void**>(wanted.GetAddressOf()))))
+  if (FAILED(
+          object->QueryInterface(Wanted::kIid, reinterpret_cast<void**>(wanted.GetAddressOf())))) {
     return nullptr;
+  }
   return wanted;
 }
 

@@ -31,13 +31,14 @@ class Win32File final : public File {
   std::optional<std::string> read_up_to(std::size_t limit) override {
     LARGE_INTEGER size{};
     GetFileSizeEx(handle_.get(), &size);
-    return read_until_end(limit, size.QuadPart,
-                          [&](std::span<char> room) -> std::optional<std::size_t> {
-                            DWORD count = 0;
-                            if (!ReadFile(handle_.get(), room.data(), room.size(), &count, nullptr))
-                              return std::nullopt;
-                            return count;
-                          });
+    return read_until_end(
+        limit, size.QuadPart, [&](std::span<char> room) -> std::optional<std::size_t> {
+          DWORD count = 0;
+          if (!ReadFile(handle_.get(), room.data(), room.size(), &count, nullptr)) {
+            return std::nullopt;
+          }
+          return count;
+        });
   }
 
   bool write_all(std::string_view bytes) override {
@@ -130,7 +131,6 @@ class Win32FileSystem final : public FileSystem {
     const auto handle = open_without_access(folder);
     if (!handle) return std::nullopt;
 
-    constexpr DWORD kLongestPath = 32'768;
     std::wstring path(kLongestPath, L'\0');
     const DWORD length = GetFinalPathNameByHandleW(handle.get(), path.data(), kLongestPath,
                                                    FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);

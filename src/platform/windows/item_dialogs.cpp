@@ -43,8 +43,9 @@ std::optional<Path> run_dialog(const DialogOptions& options) {
 }
 
 std::optional<Path> run_dialog_in_own_apartment(const DialogOptions& options) {
-  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
     return std::nullopt;
+  }
   auto path = run_dialog(options);
   CoUninitialize();
   return path;

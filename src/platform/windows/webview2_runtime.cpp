@@ -62,7 +62,6 @@ void remove_overrides_from_environment() {
 
 /// By its full path, so that no copy in the working folder or on the search path is ever loaded.
 CreateEnvironment* load_loader() {
-  constexpr DWORD kLongestPath = 32'768;
   std::wstring program(kLongestPath, L'\0');
   program.resize(GetModuleFileNameW(nullptr, program.data(), kLongestPath));
   const auto folder = path_from_wide(program).folder();

@@ -141,8 +141,9 @@ void define_settings() {
   settings4.set(28, [](Object*, BOOL on) { return report("IsGeneralAutofillEnabled", on); });
 
   settings.interfaces()[L"FDB5AB74-AF33-4854-84F0-0A631DEB5EBA"] = &settings3;
-  if (!runtime_is("old"))
+  if (!runtime_is("old")) {
     settings.interfaces()[L"CB56846C-4168-4D53-B04F-03B6D6796FF2"] = &settings4;
+  }
 }
 
 void define_events() {
