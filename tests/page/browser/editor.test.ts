@@ -70,6 +70,14 @@ test.each([
   expect((await storedVault()).entries).toStrictEqual([{ ...entry, folderId: "w" }]);
 });
 
+test("a retyped field is stored as typed, even when it looks as it did", async () => {
+  await openVault({ entries: [login("a", { username: "ana\n", password: "hunter2\n" })] });
+  await click("[data-id=a]", "#edit");
+  fill({ "#field-password": "hunter2" });
+  await click("#save-login");
+  expect((await storedVault()).entries).toMatchObject([{ username: "ana\n", password: "hunter2" }]);
+});
+
 test("notes that are added to keep their leading line feed", async () => {
   await openVault({ entries: [login("a", { notes: "\nold" })] });
   await click("[data-id=a]", "#edit");

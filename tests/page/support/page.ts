@@ -88,7 +88,8 @@ export function fill(values: Record<string, string>): void {
   for (const [selector, value] of Object.entries(values)) {
     const field = find(selector);
     field.value = value;
-    field.dispatchEvent(new Event(field.tagName === "SELECT" ? "change" : "input"));
+    const type = field.tagName === "SELECT" ? "change" : "input";
+    field.dispatchEvent(new Event(type, { bubbles: true }));
   }
 }
 
