@@ -26,7 +26,7 @@ export function readBitwardenCsv(text: string, builder: ImportBuilder): void {
 function readLogin(row: CsvRow, builder: ImportBuilder): void {
   const totp = row.get(COLUMNS.totp);
   const customFields = row.get(COLUMNS.customFields);
-  if (totp || customFields) builder.warnings.add(WARNINGS.bitwardenFields);
+  if (totp || customFields) builder.warnings.add(WARNINGS.totpAndFields);
 
   let notes = row.get(COLUMNS.notes);
   notes = appendNote(notes, TOTP_LABEL, totp);

@@ -63,12 +63,12 @@ function readLogin(item: JsonObject, folderNames: FolderNames, builder: ImportBu
 
   if (login.totp) {
     notes = appendNote(notes, TOTP_LABEL, exportField(login.totp));
-    builder.warnings.add(WARNINGS.bitwardenFields);
+    builder.warnings.add(WARNINGS.totpAndFields);
   }
   for (const value of exportList(item.fields)) {
     const field = exportObject(value);
     notes = appendNote(notes, exportField(field.name) || "Custom field", readFieldValue(field));
-    builder.warnings.add(WARNINGS.bitwardenFields);
+    builder.warnings.add(WARNINGS.totpAndFields);
   }
   if (hasContent(item.attachments)) builder.warnings.add(WARNINGS.attachments);
   if (hasContent(login.fido2Credentials)) builder.warnings.add(WARNINGS.passkeys);

@@ -44,7 +44,7 @@ test("every login arrives exactly, with the rest of its data in its notes", () =
   expect(parsed.skipped).toBe(1);
   expect(parsed.warnings).toEqual([
     WARNINGS.collections,
-    WARNINGS.bitwardenFields,
+    WARNINGS.totpAndFields,
     WARNINGS.attachments,
     WARNINGS.passkeys,
     WARNINGS.nonLogins,

@@ -2,6 +2,7 @@ import { describe, expect, test } from "vitest";
 import { parseCsv } from "../../../page/import/csv";
 import { parseExport } from "../../../page/import/parse-export";
 import { WARNINGS } from "../../../page/import/warnings";
+import keepassExport from "../../data/keepass-export.csv?raw";
 import keepassxcExport from "../../data/keepassxc-export.csv?raw";
 import { loginsOf } from "../support/imports";
 
@@ -25,6 +26,12 @@ describe("parseCsv", () => {
   });
 });
 
+/** A file under KeePass's own header, with each password written into a row as it stands. */
+function keepassCsv(...passwords: string[]): string {
+  const rows = passwords.map((password) => `"t","u","${password}","",""\r\n`);
+  return `"Account","Login Name","Password","Web Site","Comments"\r\n${rows.join("")}`;
+}
+
 describe("KeePass", () => {
   test("a KeePassXC export arrives exactly", () => {
     const parsed = parseExport(keepassxcExport, "keepass-csv");
@@ -36,6 +43,36 @@ describe("KeePass", () => {
       ["Passwords/Recycle Bin", "gone"],
     ]);
     expect(parsed.warnings).toEqual([WARNINGS.csvReferences, WARNINGS.csvOmissions]);
+  });
+
+  test("KeePassXC's TOTP secret is kept in the notes", () => {
+    const parsed = parseExport("Title,Username,Password,Notes,TOTP\na,u,p,n,JBSW", "keepass-csv");
+    expect(parsed.vault.entries[0]?.notes).toBe("n\n\nTOTP secret (not a generated code): JBSW");
+    expect(parsed.warnings).toEqual([WARNINGS.totpAndFields, WARNINGS.csvOmissions]);
+  });
+
+  test("KeePass's own export arrives with its escapes undone", () => {
+    const parsed = parseExport(keepassExport, "keepass-csv");
+    expect(loginsOf(parsed)).toMatchObject([
+      { password: "a\\b\\\\c", username: "CORP\\ana", notes: "Share: \\\\files\\team" },
+      { password: 'p"a,s""s', notes: "first line\r\nsecond line" },
+      { password: "tail\\" },
+      { password: "plain", title: "Café Zürich" },
+    ]);
+    expect(parsed.warnings).toEqual([WARNINGS.csvEscapes, WARNINGS.csvOmissions]);
+  });
+
+  test.each([
+    ["no backslash", keepassCsv("a"), ["a"]],
+    ["a lone backslash", keepassCsv("a\\\\b", "c\\d"), ["a\\\\b", "c\\d"]],
+    ["a backslash that ends a field", keepassCsv("a\\\\b", "c\\"), ["a\\\\b", "c\\"]],
+    ["a doubled quote", keepassCsv("a\\\\b", 'c""d'), ["a\\\\b", 'c"d']],
+    ["an unquoted field", `${keepassCsv("a\\\\b")}t,"u","c","",""`, ["a\\\\b", "c"]],
+    ["another header", keepassCsv("a\\\\b").replace("Account", "Title"), ["a\\\\b"]],
+  ])("a file with %s is plain CSV throughout", (_, text, passwords) => {
+    const parsed = parseExport(text, "keepass-csv");
+    expect(parsed.vault.entries.map((entry) => entry.password)).toEqual(passwords);
+    expect(parsed.warnings).toEqual([WARNINGS.csvOmissions]);
   });
 
   test("the classic headers are understood, and unknown ones ignored", () => {
@@ -62,6 +99,7 @@ describe("KeePass", () => {
     ["The CSV has duplicate headers.", "title,User Name,user_name,password"],
     ["CSV headers do not match", "name,login_username,login_password"],
     ["A CSV row has the wrong number of fields.", "title,username,password\na,u,p\na,u"],
+    ["Too many CSV rows.", keepassCsv(...Array(10_001).fill('\\"'))],
     ["Choose an export smaller than 10 MB.", "密".repeat(3_495_254)],
   ])("refuses with %j", (message, text) => {
     expect(() => parseExport(text, "keepass-csv")).toThrow(message);
@@ -90,7 +128,7 @@ test("Bitwarden's logins arrive, and its other rows are counted", () => {
   ]);
   expect(parsed.skipped).toBe(2);
   expect(parsed.warnings).toEqual([
-    WARNINGS.bitwardenFields,
+    WARNINGS.totpAndFields,
     WARNINGS.csvOmissions,
     WARNINGS.nonLogins,
   ]);
