@@ -6,6 +6,15 @@ import { waitFor } from "../harness/processes.ts";
 import { MAIN_WINDOW } from "../harness/screen.ts";
 import { MASTER_PASSWORD, plantVault, vaultOnDisk } from "../harness/vaults.ts";
 
+const LOGIN = {
+  id: "a",
+  title: "Mail",
+  username: "ana",
+  password: "old",
+  website: "https://mail.example.com",
+  notes: "",
+};
+
 test("a new vault locks, refuses a wrong password, and is offered at the next start", async ({
   screen,
   home,
@@ -66,6 +75,76 @@ test("a vault sealed by other code opens through the dialog, and leaves no text 
 
   await app.click("#lock");
   expect(await app.driver.getPageSource()).not.toMatch(/Zürich|Travel|ana@|w0rd|Personal</);
+});
+
+// Here and not in the page's own suite, which runs the page before it is minified.
+test.for(["#lock", "#signout"])(
+  "%s leaves no last match of the vault's text",
+  async (button, { screen, home }) => {
+    await plantVault(home, { entries: [LOGIN] });
+    await using app = await DrivenProgram.start(screen, home);
+    await app.unlock();
+    // Twice, since a first drawing ends with matches of the templates' own text.
+    await app.click(".entry");
+    await app.click(".entry");
+
+    // In one script, so that no match of the driver's comes between.
+    const matched = await app.evaluate((selector) => {
+      const before = RegExp.input;
+      document.querySelector<HTMLElement>(selector)?.click();
+      return { before, after: RegExp.input };
+    }, button);
+    expect(matched).toEqual({ before: LOGIN.website, after: "" });
+  },
+);
+
+test("the idle lock closes an open drop-down, so the password can be typed", async ({
+  screen,
+  home,
+}) => {
+  await plantVault(home, { entries: [], folders: [{ id: "w", name: "Work" }] });
+  await using app = await DrivenProgram.start(screen, home);
+  const shownWindows = () => screen.run("xdotool", "search", "--onlyvisible", "--name", ".");
+  await app.unlock();
+  await app.click("#add");
+
+  const mainWindowAlone = await shownWindows();
+  // From the name back to the Folder list, which opens as a window of its own.
+  await screen.press("shift+Tab", "space");
+  await expect.poll(shownWindows).not.toBe(mainWindowAlone);
+
+  await app.evaluate(() => {
+    const { now } = Date;
+    Date.now = () => now() + 300_000;
+  });
+  await app.find("#master");
+  await expect.poll(shownWindows).toBe(mainWindowAlone);
+  await screen.type(MASTER_PASSWORD);
+  await screen.press("Return");
+  await app.find("#lock");
+});
+
+test("one press undoes or redoes one step", async ({ screen, home }) => {
+  await plantVault(home, { entries: [LOGIN] });
+  await using app = await DrivenProgram.start(screen, home);
+  const shown = async (field: string) => (await app.find(field)).getAttribute("value");
+  await app.unlock();
+  await app.click(".entry");
+  await app.click("#edit");
+  await app.fill({ "#field-password": "new", "#notes": "word" });
+
+  await screen.press("ctrl+z");
+  await expect.poll(() => shown("#notes")).toBe("");
+  expect(await shown("#field-password")).toBe("new");
+
+  await screen.press("ctrl+z");
+  await expect.poll(() => shown("#field-password")).toBe("old");
+  await screen.press("ctrl+shift+z");
+  await expect.poll(() => shown("#field-password")).toBe("new");
+
+  await app.click("#save-login");
+  await app.waitForText("#notice", "Saved to your local vault file.");
+  expect((await vaultOnDisk(home)).entries).toMatchObject([{ password: "new", notes: "" }]);
 });
 
 test("undo works in a field, but brings back no password that was submitted", async ({

@@ -54,6 +54,8 @@ gboolean undo_or_redo(WebKitWebView* view, GdkEventKey* key, void* /*unused*/) {
   if (gdk_keyval_to_lower(key->keyval) == GDK_KEY_z && (is_undo || is_redo)) {
     webkit_web_view_execute_editing_command(
         view, is_undo ? WEBKIT_EDITING_COMMAND_UNDO : WEBKIT_EDITING_COMMAND_REDO);
+    // WebKit sends a key that the page leaves unhandled here again, which would be a second step.
+    return GDK_EVENT_STOP;
   }
   return GDK_EVENT_PROPAGATE;
 }
