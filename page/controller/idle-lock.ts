@@ -26,5 +26,8 @@ function noteActivity(): void {
 }
 
 function checkIdle(): void {
-  if (state.vaultKey && Date.now() - state.lastActivity >= IDLE_LIMIT_MS) lockVault();
+  const now = Date.now();
+  // A clock that was set back would otherwise put the lock off until it had caught up.
+  state.lastActivity = Math.min(state.lastActivity, now);
+  if (state.vaultKey && now - state.lastActivity >= IDLE_LIMIT_MS) lockVault();
 }

@@ -10,6 +10,7 @@ import {
   nextTask,
   notice,
   openVault,
+  SAVED,
   settled,
   showUnlockScreen,
   startUnlock,
@@ -66,6 +67,15 @@ describe("the idle lock", () => {
     pressKey({ key: "F5" });
     document.dispatchEvent(new Event("pointermove"));
     vi.advanceTimersByTime(1_000);
+    expectNothingLeft(LOCKED);
+  });
+
+  test("is not put off by a clock that is set back", async () => {
+    await openVault(vault);
+    vi.setSystemTime(Date.now() - 3_600_000);
+    vi.advanceTimersByTime(IDLE_LIMIT_MS - 1_000);
+    expect(state.vault).not.toBeNull();
+    vi.advanceTimersByTime(2_000);
     expectNothingLeft(LOCKED);
   });
 
@@ -126,6 +136,8 @@ describe("cutting in", () => {
     await unlock();
     await click("[data-id=a]");
     expect(textOf("#favorite")).toBe(label);
+    await click("#favorite");
+    expect(notice()).toBe(SAVED);
   });
 
   test("a copy that ends after a lock neither shows nor disturbs the next unlock", async () => {
