@@ -92,6 +92,7 @@ test("the page is served with its policy, and the view goes nowhere else", async
   ]);
   expect(script.headers).toContain("Content-Type: text/javascript");
   expect((await fetch("/missing")).status).toBe(404);
+  expect(program.latest()["leaked references"]).toBe(0);
 
   for (const address of ["https://example.com/", "file:///C:/dropped.html", `${ORIGIN}:8080/`]) {
     expect(await program.ask("navigate", address, "navigated"), address).toBe(false);
@@ -157,16 +158,27 @@ test("both dialogs choose a vault, and the program can close under an open one",
   expect(await program.exitCode).toBe(0);
 });
 
-test("the registered browser gets the address as one argument", async ({ screen, home }) => {
+test("the registered browser gets the address as one argument, even through a shell", async ({
+  screen,
+  home,
+}) => {
   await using program = new WineProgram(screen, home);
   const { desktopShell } = await program.loadPage();
   const browser = windowsPath(resolve("build/windows/tests/windows/fake-browser.exe"));
-  const command = `"${browser}" --open "%1"`;
-  await run("wine", ["reg", "add", "HKCR\\http\\shell\\open\\command", "/ve", "/f", "/d", command]);
+  const open = async (command: string, url: string) => {
+    const key = "HKCR\\http\\shell\\open\\command";
+    await run("wine", ["reg", "add", key, "/ve", "/f", "/d", command]);
+    await desktopShell.invoke("open_website", { url });
+  };
 
-  const url = 'http://a"--evil"&b.example/%PATH%';
-  await desktopShell.invoke("open_website", { url });
-  await expect.poll(() => home.browserArguments()).toEqual(["--open", url]);
+  await open(`"${browser}" --open "%1"`, 'http://a"--evil"&b.example/%PATH%');
+  await expect
+    .poll(() => home.browserArguments())
+    .toEqual(["--open", "http://a%22--evil%22&b.example/%PATH%"]);
+
+  const shell = "C:\\windows\\system32\\cmd.exe";
+  await open(`"${shell}" /c call "${browser}" "%1"`, 'http://a"&b.example/?c&d');
+  await expect.poll(() => home.browserArguments()).toEqual(["http://a%22&b.example/?c&d"]);
 });
 
 const NO_WEBVIEW2 = /^Could not start Quillbastion Password Manager: .*WebView2/;

@@ -1,15 +1,10 @@
 #include "platform/windows/browser_command.h"
 
-#include <windows.h>
-// This header needs <windows.h> before it.
-#include <shellapi.h>
-
 #include <algorithm>
 #include <cwctype>
-#include <span>
-#include <vector>
 
-#include "base/owned.h"
+#include "base/percent_encoding.h"
+#include "platform/windows/wide.h"
 
 namespace quill {
 namespace {
@@ -33,39 +28,14 @@ std::optional<std::wstring> take_program(std::wstring_view& command) {
   if (extension == kNotFound || command.find(L'"') < extension) return std::nullopt;
 
   std::wstring program(command.substr(0, extension + kProgramExtension.size()));
-  command.remove_prefix(std::min(command.size(), extension + ending.size()));
+  command.remove_prefix(program.size() + (is_quoted ? 1 : 0));
   return program;
 }
 
-std::vector<std::wstring> split_arguments(std::wstring_view text) {
-  // The first word follows other rules, so a stand-in takes that place.
-  const std::wstring line = L"program " + std::wstring(text);
-  int count = 0;
-  const Owned<wchar_t*, LocalFree> words(CommandLineToArgvW(line.c_str(), &count));
-  if (!words) return {};
-  const auto arguments = std::span(words.get(), count).subspan(1);
-  return {arguments.begin(), arguments.end()};
-}
-
-/// The inverse of `CommandLineToArgvW`, under which backslashes are special only before a quote.
-/// Quotes are left off where they can be, since some browsers take the rest of the line as it is.
-std::wstring quote(std::wstring_view argument) {
-  if (!argument.empty() && argument.find_first_of(L" \t\"") == kNotFound) {
-    return std::wstring(argument);
-  }
-
-  std::wstring quoted = L"\"";
-  std::size_t backslashes = 0;
-  for (const wchar_t c : argument) {
-    if (c == L'"') quoted.append(backslashes + 1, L'\\');
-    quoted += c;
-    backslashes = c == L'\\' ? backslashes + 1 : 0;
-  }
-  return quoted.append(backslashes, L'\\') + L'"';
-}
-
-std::size_t find_placeholder(std::wstring_view argument) {
-  return std::min(argument.find(L"%1"), to_lower(argument).find(L"%l"));
+/// The same address with nothing in it that could end an argument or the quotes around one. A
+/// backslash before a quote would not do: a command shell takes that quote for a closing one.
+std::wstring as_argument(std::wstring_view address) {
+  return to_wide(percent_encode(from_wide(address), " \"\\"));
 }
 
 }  // namespace
@@ -75,17 +45,25 @@ std::optional<BrowserCommand> browser_command(std::wstring_view registered,
   const auto program = take_program(registered);
   if (!program) return std::nullopt;
 
+  // Quotes are neither dropped nor added: a command shell needs those that were registered, and
+  // some browsers take the rest of the line as it is.
+  const std::wstring argument = as_argument(address);
   std::wstring line = L'"' + *program + L'"';
   bool is_placed = false;
-  for (auto argument : split_arguments(registered)) {
-    if (argument == L"%*") continue;
-    if (const auto placeholder = find_placeholder(argument); placeholder != kNotFound) {
-      argument.replace(placeholder, 2, address);
+  while (!registered.empty()) {
+    const std::wstring next = to_lower(registered.substr(0, 2));
+    if (next == L"%1" || next == L"%l") {
+      line += argument;
       is_placed = true;
+      registered.remove_prefix(next.size());
+    } else if (next == L"%*") {
+      registered.remove_prefix(next.size());
+    } else {
+      line += registered.front();
+      registered.remove_prefix(1);
     }
-    line += L' ' + quote(argument);
   }
-  if (!is_placed) line += L' ' + quote(address);
+  if (!is_placed) line += L" \"" + argument + L'"';
   return BrowserCommand{*program, line};
 }
 

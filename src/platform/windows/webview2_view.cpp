@@ -40,8 +40,9 @@ std::wstring header_lines(const ResourceResponse& response) {
 /// Null on failure.
 ComPtr<IUnknown> to_native(Environment& environment, const ResourceResponse& response) {
   ComPtr<IStream> body;
-  body.Attach(
-      SHCreateMemStream(reinterpret_cast<const BYTE*>(response.body.data()), response.body.size()));
+  // Not `Attach`, which under MinGW adds a reference that nobody releases.
+  *body.GetAddressOf() =
+      SHCreateMemStream(reinterpret_cast<const BYTE*>(response.body.data()), response.body.size());
   ComPtr<IUnknown> native;
   environment.CreateWebResourceResponse(body.Get(), response.status,
                                         to_wide(response.reason).c_str(),

@@ -73,14 +73,30 @@ Words words_for(std::wstring_view registered, std::wstring_view address) {
 
 TEST(WindowsBrowser, GetsTheAddressAsExactlyOneArgument) {
   const std::wstring program = LR"(C:\Program Files\b.EXE)";
-  for (const std::wstring address : {L"https://example.com/%1%L", LR"(http://a"--evil"&b/\"\)"}) {
+  const std::vector<std::pair<std::wstring, std::wstring>> cases = {
+      {L"https://example.com/%1%L%*", L"https://example.com/%1%L%*"},
+      {LR"(http://a"--evil"&b/ \"\)", L"http://a%22--evil%22&b/%20%5C%22%5C"},
+  };
+  for (const auto& [address, given] : cases) {
     EXPECT_EQ(words_for(L'"' + program + LR"(" -url "%1" %*)", address),
-              (Words{program, L"-url", address}));
+              (Words{program, L"-url", given}));
     EXPECT_EQ(words_for(program + LR"( "two words" %L)", address),
-              (Words{program, L"two words", address}));
-    EXPECT_EQ(words_for(program, address), (Words{program, address}));
+              (Words{program, L"two words", given}));
+    EXPECT_EQ(words_for(program, address), (Words{program, given}));
   }
   EXPECT_EQ(words_for(LR"("C:\open.bat" "b.exe" %1)", L"https://example.com/"), Words{});
+}
+
+TEST(WindowsBrowser, KeepsTheQuotesAsTheyWereRegistered) {
+  const std::vector<std::pair<std::wstring, std::wstring>> cases = {
+      {LR"("cmd.exe" /c X.exe "%1")", LR"("cmd.exe" /c X.exe "http://a%22&b/")"},
+      {LR"("b.exe" "a&b" --url="%1")", LR"("b.exe" "a&b" --url="http://a%22&b/")"},
+      {LR"("b.exe" --single-argument %1)", LR"("b.exe" --single-argument http://a%22&b/)"},
+      {LR"("cmd.exe" /c X.exe)", LR"("cmd.exe" /c X.exe "http://a%22&b/")"},
+  };
+  for (const auto& [registered, line] : cases) {
+    EXPECT_EQ(browser_command(registered, LR"(http://a"&b/)").value().command_line, line);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ std::wstring source;      // The address of the document.
 std::wstring event_text;  // The message or address of the event that is being raised.
 bool is_refused = false;
 quill::Json response_content;
+IStream* response_body = nullptr;  // Held until the program hands its response in.
 
 bool runtime_is(std::string_view kind) {
   const char* chosen = std::getenv("FAKE_RUNTIME");
@@ -84,6 +85,8 @@ void define_environment() {
   environment.set(4, [](Object*, IStream* body, int status, Text, Text headers, Object** out) {
     response_content = {
         {"status", status}, {"headers", quill::from_wide(headers)}, {"body", read_all(body)}};
+    response_body = body;
+    response_body->AddRef();
     return give(response, out);
   });
 }
@@ -159,6 +162,7 @@ void define_events() {
   request.set(3, give_event_text);
   resource_event.set(3, [](Object*, Object** out) { return give(request, out); });
   resource_event.set(5, [](Object*, Object* given) {
+    report("leaked references", response_body->Release());
     return report("response", given == &response ? response_content : nullptr);
   });
 }
