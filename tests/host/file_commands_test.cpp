@@ -38,7 +38,9 @@ TEST_F(FileCommands, ANewVaultIsChosenSavedRememberedAndOfferedAtTheNextStart) {
     RunningHost host(platform);
     EXPECT_EQ(host.invoke("file_restore"), Json());
 
+    const Json abandoned = host.choose(folder / "New.QBVAULT", true).value();
     descriptor = host.choose(folder / "New.QBVAULT", true).value();
+    EXPECT_NE(descriptor.at("owner"), abandoned.at("owner"));
     const std::string owner(descriptor.at("owner").as_string());
     const Json& id = descriptor.at("id");
     EXPECT_TRUE(std::regex_match(owner, std::regex("local-[0-9a-f]{32}")));

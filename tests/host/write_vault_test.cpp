@@ -119,6 +119,7 @@ TEST_F(WriteVault, ANewVaultSparesAFileThatTurnsUpAtTheLastMoment) {
     return true;
   });
   EXPECT_EQ(create(raced), "Cannot create the vault. A file may already exist.");
+  EXPECT_EQ(disk.create_temporary(vault), std::unexpected(OpenError::kAlreadyExists));
   EXPECT_EQ(read_file(vault), "someone else's");
   EXPECT_EQ(names_in(folder), kVaultAndLock);
 }

@@ -39,6 +39,10 @@ TEST_F(OnLinux, AWriteThatFailsHalfWayLeavesTheOldVault) {
   EXPECT_EQ(names_in(folder), (Names{"My vault.qbvault", "My vault.qbvault.lock"}));
 }
 
+TEST_F(OnLinux, AFlushThatTheKernelRefusesIsAFailure) {
+  EXPECT_FALSE(disk.open_for_reading(Path("/proc/self/status")).value()->flush());
+}
+
 TEST_F(OnLinux, EverythingIsPrivateFromItsCreation) {
   const auto expect_private = [&](std::string_view step) {
     for (const auto& entry : fs::recursive_directory_iterator(folder.bytes())) {

@@ -76,6 +76,14 @@ test.each([
   expect(find("#import-format")).toMatchObject({ value: "keepass-xml", disabled: false });
 });
 
+test("a lock during the review drops the plan", async () => {
+  await openVault();
+  await preview(exportFile());
+  expect(state.importPlan).not.toBeNull();
+  await click("#lock");
+  expect(state).toMatchObject({ vault: null, importing: false, importPlan: null });
+});
+
 test("a lock during the read leaves nothing behind", async () => {
   await openVault();
   await pick(exportFile());

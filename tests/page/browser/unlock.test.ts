@@ -49,6 +49,18 @@ describe("creating", () => {
     expect(textOf("h1")).toBe("Your vault is locked");
   });
 
+  test("a master password of 15 characters is refused, by the form and by the page", async () => {
+    const short = PASSWORD.slice(1);
+    await click("#create-local");
+    expect(find("#master").minLength).toBe(16);
+
+    find<HTMLFormElement>("#unlock-form").noValidate = true;
+    fill({ "#confirm": short });
+    await unlock(short);
+    expect(notice()).toContain("Use at least 16 characters");
+    expect(host.file).toBeNull();
+  });
+
   test("a differing confirmation empties and masks both fields, and starts no wait", async () => {
     await click("#create-local", "[data-toggle-password=confirm]");
     expect(find("#confirm").type).toBe("text");

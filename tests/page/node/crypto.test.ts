@@ -108,6 +108,10 @@ describe("sealing", () => {
   });
 });
 
+test("every new salt is another", () => {
+  expect(newSalt()).not.toBe(newSalt());
+});
+
 test("the generator makes each of its 76 characters equally likely", () => {
   let nextByte = 0;
   vi.spyOn(crypto, "getRandomValues").mockImplementation((bytes) =>
