@@ -3,6 +3,7 @@ import { expect } from "vitest";
 import { DrivenProgram } from "../harness/driven-program.ts";
 import { test } from "../harness/fixtures.ts";
 import { MASTER_PASSWORD, plantVault, vaultOnDisk } from "../harness/vaults.ts";
+import { login } from "../page/support/entries.ts";
 
 const PASSWORD = `first <b>"secret"</b>`;
 const CARD_NUMBER = "4111111111111111";
@@ -148,15 +149,12 @@ test("a save over another window's change is refused, and the draft stays", asyn
   await app.click("#save-login");
 
   await app.waitForText("#notice", "This file changed in another window.");
-  expect(await (await app.find("#field-password")).getAttribute("value")).toBe(PASSWORD);
+  expect(await app.value("#field-password")).toBe(PASSWORD);
   expect(readFileSync(home.vault)).toEqual(theirs);
 });
 
 test("search accepts an accent typed with a dead key", async ({ screen, home }) => {
-  const blank = { username: "", password: "", website: "", notes: "" };
-  await plantVault(home, {
-    entries: ["Café", "Cafeteria"].map((title) => ({ ...blank, id: title, title })),
-  });
+  await plantVault(home, { entries: [login("Café"), login("Cafeteria")] });
   await using app = await DrivenProgram.start(screen, home);
   await app.unlock();
 

@@ -5,15 +5,9 @@ import { test } from "../harness/fixtures.ts";
 import { waitFor } from "../harness/processes.ts";
 import { MAIN_WINDOW } from "../harness/screen.ts";
 import { MASTER_PASSWORD, plantVault, vaultOnDisk } from "../harness/vaults.ts";
+import { login } from "../page/support/entries.ts";
 
-const LOGIN = {
-  id: "a",
-  title: "Mail",
-  username: "ana",
-  password: "old",
-  website: "https://mail.example.com",
-  notes: "",
-};
+const LOGIN = login("Mail", { password: "old", website: "https://mail.example.com" });
 
 test("a new vault locks, refuses a wrong password, and is offered at the next start", async ({
   screen,
@@ -127,20 +121,19 @@ test("the idle lock closes an open drop-down, so the password can be typed", asy
 test("one press undoes or redoes one step", async ({ screen, home }) => {
   await plantVault(home, { entries: [LOGIN] });
   await using app = await DrivenProgram.start(screen, home);
-  const shown = async (field: string) => (await app.find(field)).getAttribute("value");
   await app.unlock();
   await app.click(".entry");
   await app.click("#edit");
   await app.fill({ "#field-password": "new", "#notes": "word" });
 
   await screen.press("ctrl+z");
-  await expect.poll(() => shown("#notes")).toBe("");
-  expect(await shown("#field-password")).toBe("new");
+  await expect.poll(() => app.value("#notes")).toBe("");
+  expect(await app.value("#field-password")).toBe("new");
 
   await screen.press("ctrl+z");
-  await expect.poll(() => shown("#field-password")).toBe("old");
+  await expect.poll(() => app.value("#field-password")).toBe("old");
   await screen.press("ctrl+shift+z");
-  await expect.poll(() => shown("#field-password")).toBe("new");
+  await expect.poll(() => app.value("#field-password")).toBe("new");
 
   await app.click("#save-login");
   await app.waitForText("#notice", "Saved to your local vault file.");
@@ -153,7 +146,7 @@ test("undo works in a field, but brings back no password that was submitted", as
 }) => {
   await plantVault(home, { entries: [] });
   await using app = await DrivenProgram.start(screen, home);
-  const typed = async () => (await app.find("#master")).getAttribute("value");
+  const typed = () => app.value("#master");
   await app.click("#master");
 
   await screen.type("near miss");

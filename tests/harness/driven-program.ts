@@ -94,6 +94,10 @@ export class DrivenProgram {
     await (await this.find(selector)).sendKeys(path);
   }
 
+  async value(selector: string): Promise<string | null> {
+    return (await this.find(selector)).getAttribute("value");
+  }
+
   texts(selector: string): Promise<string[]> {
     return this.evaluate(
       (all) => [...document.querySelectorAll(all)].map((element) => element.textContent.trim()),
