@@ -45,8 +45,8 @@ std::optional<BrowserCommand> browser_command(std::wstring_view registered,
   const auto program = take_program(registered);
   if (!program) return std::nullopt;
 
-  // Quotes are neither dropped nor added: a command shell needs those that were registered, and
-  // some browsers take the rest of the line as it is.
+  // A placeholder keeps exactly the quotes that were registered around it: a command shell needs
+  // them, and some browsers take the rest of the line as it is.
   const std::wstring argument = as_argument(address);
   std::wstring line = L'"' + *program + L'"';
   bool is_placed = false;
